@@ -11,6 +11,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // The text without the blanks (U+0020 only) at both ends.
 [[nodiscard]] std::string_view WithoutBlanks(std::string_view text);
 
+// The text with every web address in it as it is without name and password ("https://name:word@host/" becomes
+// "https://host/").
+[[nodiscard]] std::string WithoutCredentials(std::string_view text);
+
 // A to Z in lower case, everything else as it is.
 [[nodiscard]] std::string LowerAscii(std::string_view text);
 

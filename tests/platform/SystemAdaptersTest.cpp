@@ -128,6 +128,17 @@ TEST(LogFile, WritesOneLineAnEntryWithTheTime) {
   EXPECT_TRUE(text.starts_with("20"));
 }
 
+TEST(LogFile, IsNobodyElsesBusiness) {
+  TemporaryFolder folder;
+  const std::string file = folder.File("lorelin.log");
+  WriteFile(file, "");
+  std::filesystem::permissions(file, std::filesystem::perms::all);
+  LogFile(file, clock).Write("Kein Browser für https://anna:geheim@example.org/a und ftp://b@c/");
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(ReadFile(file).ends_with(" Kein Browser für https://example.org/a und ftp://c/\n"));
+}
+
 TEST(LogFile, StaysSmall) {
   const TemporaryFolder folder;
   LogFile log(folder.File("lorelin.log"), clock);
